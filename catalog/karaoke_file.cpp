@@ -23,10 +23,7 @@ std::string Field(std::string_view utf8) {
   return s.empty() ? std::string(kNoDataUtf8) : s;
 }
 
-std::string DecodeName(std::string_view name) {
-  if (IsValidUtf8(name)) return std::string(name);
-  return DecodeToUtf8(name, DetectEncoding({name}));
-}
+std::string DecodeName(std::string_view name) { return DecodeToUtf8(name, DetectEncoding({name})); }
 
 // round(t × 768 / division), halves up, kept within the 32-bit music time.
 std::int32_t MusicTime(std::uint64_t tick, std::uint16_t division) {
@@ -58,7 +55,8 @@ KaraokeFields FieldsFromFileName(std::string_view fileName) {
   return f;
 }
 
-KaraokeReadResult ReadKaraokeFile(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+KaraokeReadResult ReadKaraokeFile(std::span<const std::uint8_t> bytes, std::string_view fileName,
+                                  std::optional<TextEncoding> encoding) {
   KaraokeReadResult result;
   SmfResult smf = ReadSmf(bytes);
   if (!smf.ok) {
@@ -67,16 +65,18 @@ KaraokeReadResult ReadKaraokeFile(std::span<const std::uint8_t> bytes, std::stri
   }
   const SmfContents& c = smf.contents;
 
-  std::vector<std::string_view> texts;
-  texts.reserve(c.texts.size());
-  for (const SmfText& t : c.texts) texts.push_back(t.text);
-  const bool utf8 = std::all_of(texts.begin(), texts.end(), IsValidUtf8);
-  const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : DetectEncoding(texts);
+  if (!encoding) {
+    std::vector<std::string_view> texts;
+    texts.reserve(c.texts.size());
+    for (const SmfText& t : c.texts) texts.push_back(t.text);
+    encoding = DetectEncoding(texts);
+  }
+  const TextDecoder decode(*encoding);
 
   std::vector<std::string> headers;
   for (const SmfText& t : c.texts) {
     if (t.type == kTextEvent && StartsWith(t.text, "@T")) {
-      headers.push_back(DecodeToUtf8(std::string_view(t.text).substr(2), encoding));
+      headers.push_back(decode(std::string_view(t.text).substr(2)));
     }
   }
   KaraokeSong& song = result.song;
@@ -96,7 +96,7 @@ KaraokeReadResult ReadKaraokeFile(std::span<const std::uint8_t> bytes, std::stri
       (raw[0] == '\\' ? s.newParagraph : s.newLine) = true;
       raw.remove_prefix(1);
     }
-    s.text = DecodeToUtf8(raw, encoding);
+    s.text = decode(raw);
     syllables.push_back(std::move(s));
   }
   if (!HasLineMarks(syllables)) BreakIntoLines(syllables);

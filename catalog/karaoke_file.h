@@ -5,12 +5,14 @@
 // music time (768 per quarter note), as the disc's songs have them.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalog/points.h"
+#include "catalog/text_encoding.h"
 
 namespace lyrova {
 
@@ -38,8 +40,10 @@ struct KaraokeReadResult {
 };
 
 // fileName is the file's own name (extension included), as the file system
-// spells it.
-KaraokeReadResult ReadKaraokeFile(std::span<const std::uint8_t> bytes, std::string_view fileName);
+// spells it. The texts are read in `encoding` when the user chose one for
+// the file, else in the one judged over all of them.
+KaraokeReadResult ReadKaraokeFile(std::span<const std::uint8_t> bytes, std::string_view fileName,
+                                  std::optional<TextEncoding> encoding = std::nullopt);
 
 // Title and singer from a name "Singer - Title.kar", or the whole name as
 // the title.

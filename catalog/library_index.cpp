@@ -8,8 +8,8 @@ namespace {
 
 // The number changes whenever reading a file gives something else, so that
 // an index written by an earlier version is read again; 3 keeps each song's
-// CDG, kind and parts.
-constexpr char kMagic[] = "lyrova library index 3\n";
+// CDG, kind and parts, 4 the encoding chosen for its texts.
+constexpr char kMagic[] = "lyrova library index 4\n";
 
 void PutNumber(std::string& out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out += static_cast<char>(v >> (8 * i));
@@ -63,6 +63,7 @@ std::string WriteLibraryIndex(const std::string& folder, const std::vector<Index
     PutNumber(out, e.file.cdgSize);
     PutNumber(out, static_cast<std::uint64_t>(e.file.cdgMtimeNs));
     PutNumber(out, static_cast<std::uint64_t>(e.kind));
+    PutText(out, e.encoding ? EncodingName(*e.encoding) : std::string_view());
     for (const std::string* s : {&e.fields.title, &e.fields.singer, &e.fields.musicAuthor, &e.fields.lyricAuthor,
                                  &e.words, &e.parts.cdg, &e.parts.audioMember, &e.parts.cdgMember}) {
       PutText(out, *s);
@@ -95,6 +96,12 @@ std::optional<std::vector<IndexEntry>> ReadLibraryIndex(const std::string& folde
     e.file.cdgMtimeNs = static_cast<std::int64_t>(cdgMtime);
     e.kind = static_cast<SongKind>(kind);
     e.song = true;
+    std::string encoding;
+    if (!in.Text(encoding)) return std::nullopt;
+    if (!encoding.empty()) {
+      e.encoding = EncodingNamed(encoding);
+      if (!e.encoding) return std::nullopt;
+    }
     for (std::string* s : {&e.fields.title, &e.fields.singer, &e.fields.musicAuthor, &e.fields.lyricAuthor,
                            &e.words, &e.parts.cdg, &e.parts.audioMember, &e.parts.cdgMember}) {
       if (!in.Text(*s)) return std::nullopt;

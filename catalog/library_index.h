@@ -1,7 +1,8 @@
 #pragma once
 // The library's index file: for each song file its path, size and
-// modification time and what reading it gave (the song's texts and words),
-// so that unchanged files need not be read again.
+// modification time, the encoding the user chose for it, and what reading
+// it gave (the song's texts and words), so that unchanged files need not be
+// read again.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct IndexEntry {
   std::string words;
   SongKind kind = SongKind::Midi;
   RecordedParts parts;
+  std::optional<TextEncoding> encoding;  // the user's choice it was read with
   std::string reason;
 };
 

@@ -34,9 +34,11 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   return {bytes.begin(), bytes.end()};
 }
 
-IndexEntry ReadEntry(const std::string& folder, const LibraryFile& file, const RecordedReader& recorded) {
+IndexEntry ReadEntry(const std::string& folder, const LibraryFile& file, const RecordedReader& recorded,
+                     std::optional<TextEncoding> encoding) {
   IndexEntry e;
   e.file = file;
+  e.encoding = encoding;
   if (LibraryFileKindOf(BaseName(file.path)) != LibraryFileKind::Karaoke) {
     if (recorded) {
       recorded(folder, e);
@@ -56,7 +58,7 @@ IndexEntry ReadEntry(const std::string& folder, const LibraryFile& file, const R
     e.reason = std::string("the file cannot be read (") + error.what() + ")";
     return e;
   }
-  KaraokeReadResult read = ReadKaraokeFile(bytes, BaseName(file.path));
+  KaraokeReadResult read = ReadKaraokeFile(bytes, BaseName(file.path), encoding);
   e.song = read.ok;
   if (read.ok) {
     e.fields = std::move(read.song.fields);
@@ -81,7 +83,7 @@ std::vector<IndexEntry> CachedEntries(const std::string& folder, const std::stri
 }  // namespace
 
 SongLibrary ScanLibrary(const std::string& folder, const std::string& cacheFile, const ScanProgress& progress,
-                        const RecordedReader& recorded) {
+                        const RecordedReader& recorded, const EncodingChoice& encodingOf) {
   SongLibrary library;
   library.folder = folder;
   const std::vector<LibraryFile> files = ListLibraryFiles(folder, library.broken, progress);
@@ -97,12 +99,14 @@ SongLibrary ScanLibrary(const std::string& folder, const std::string& cacheFile,
   std::size_t reused = 0;
   bool changed = false;
   for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::optional<TextEncoding> encoding = encodingOf ? encodingOf(files[i].path) : std::nullopt;
     const auto hit = byPath.find(files[i].path);
-    if (hit != byPath.end() && cached[hit->second].song && cached[hit->second].file == files[i]) {
+    if (hit != byPath.end() && cached[hit->second].song && cached[hit->second].file == files[i] &&
+        cached[hit->second].encoding == encoding) {
       entries.push_back(std::move(cached[hit->second]));
       ++reused;
     } else {
-      entries.push_back(ReadEntry(folder, files[i], recorded));
+      entries.push_back(ReadEntry(folder, files[i], recorded, encoding));
       changed = changed || entries.back().song;
     }
     if (progress) progress(i + 1, files.size());
@@ -123,6 +127,7 @@ SongLibrary ScanLibrary(const std::string& folder, const std::string& cacheFile,
     s.words = std::move(e.words);
     s.kind = e.kind;
     s.parts = std::move(e.parts);
+    s.encoding = e.encoding;
     library.songs.push_back(std::move(s));
   }
   return library;
@@ -139,7 +144,7 @@ std::string LibraryIndexFile(const std::string& folder) {
 KaraokeReadResult ReadLibrarySong(const SongLibrary& library, const LibrarySong& song) {
   KaraokeReadResult result;
   try {
-    return ReadKaraokeFile(LibrarySongBytes(library, song), BaseName(song.file.path));
+    return ReadKaraokeFile(LibrarySongBytes(library, song), BaseName(song.file.path), song.encoding);
   } catch (const Error& error) {
     result.reason = std::string("the file cannot be read (") + error.what() + ")";
   }

@@ -38,6 +38,7 @@ struct LibrarySong {
   RecordedParts parts;   // a recorded song's
   bool found = true;     // matched the last search
   std::string foldedWords;  // filled by the first words search
+  std::optional<TextEncoding> encoding;  // the one the user chose for a karaoke file, if any
 };
 
 struct BrokenFile {
@@ -74,14 +75,18 @@ struct IndexEntry;
 // its entry: the song's texts, kind and parts, or why it is no song.
 using RecordedReader = std::function<void(const std::string& folder, IndexEntry& entry)>;
 
-// Reads the library, taking every file whose size and modification time match
-// the index in cacheFile from there, and rewrites the index when anything
-// changed. An empty cacheFile reads every file; a missing or damaged index is
-// rebuilt. Never throws for a file or folder it cannot read.
-// Without `recorded` (the karaoke files' tools) recorded songs are listed
-// as not read.
+// The encoding the user chose for a karaoke file of the library (by its
+// path relative to the folder), or none.
+using EncodingChoice = std::function<std::optional<TextEncoding>(const std::string& relativePath)>;
+
+// Reads the library, taking every file whose size, modification time and
+// chosen encoding match the index in cacheFile from there, and rewrites the
+// index when anything changed. An empty cacheFile reads every file; a
+// missing or damaged index is rebuilt. Never throws for a file or folder it
+// cannot read. Without `recorded` (the karaoke files' tools) recorded songs
+// are listed as not read.
 SongLibrary ScanLibrary(const std::string& folder, const std::string& cacheFile, const ScanProgress& progress = {},
-                        const RecordedReader& recorded = {});
+                        const RecordedReader& recorded = {}, const EncodingChoice& encodingOf = {});
 
 // The index file of a library folder in the user's cache folder; empty when
 // there is no cache folder.

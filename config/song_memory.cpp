@@ -1,11 +1,14 @@
 #include "config/song_memory.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace lyrova {
 namespace {
 
 constexpr char kSection[] = "Songs";
+constexpr char kEncodings[] = "Encodings";
 
 }  // namespace
 
@@ -49,6 +52,28 @@ TSongChoice TSongMemory::Recall(const std::string& key) const {
 void TSongMemory::Remember(const std::string& key, const TSongChoice& choice) {
   ini_.WriteString(kSection, key,
                    std::to_string(choice.keyPosition) + " " + std::to_string(choice.tempoPosition));
+}
+
+std::optional<TextEncoding> TSongMemory::RecallEncoding(const std::string& key) const {
+  return EncodingNamed(ini_.ReadString(kEncodings, key, ""));
+}
+
+void TSongMemory::RememberEncoding(const std::string& key, std::optional<TextEncoding> encoding) {
+  ini_.WriteString(kEncodings, key, encoding ? EncodingName(*encoding) : std::string_view());
+}
+
+EncodingChoice TSongMemory::EncodingChoices() const {
+  auto byKey = std::make_shared<std::map<std::string, TextEncoding>>();
+  for (const auto& [key, value] : ini_.Load().Entries(kEncodings)) {
+    // Keys match in any letter case, as profile strings do.
+    std::string upper = key;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    if (const auto encoding = EncodingNamed(value)) byKey->emplace(upper, *encoding);
+  }
+  return [byKey](const std::string& relativePath) -> std::optional<TextEncoding> {
+    const auto it = byKey->find(FileSongKey(relativePath));
+    return it == byKey->end() ? std::nullopt : std::optional(it->second);
+  };
 }
 
 }  // namespace lyrova

@@ -111,8 +111,9 @@ void ReadRecordedEntry(const std::string& folder, IndexEntry& e) {
   }
 }
 
-SongLibrary ScanSongLibrary(const std::string& folder, const std::string& cacheFile, const ScanProgress& progress) {
-  return ScanLibrary(folder, cacheFile, progress, ReadRecordedEntry);
+SongLibrary ScanSongLibrary(const std::string& folder, const std::string& cacheFile, const ScanProgress& progress,
+                            const EncodingChoice& encodingOf) {
+  return ScanLibrary(folder, cacheFile, progress, ReadRecordedEntry, encodingOf);
 }
 
 }  // namespace lyrova

@@ -16,7 +16,7 @@ void ReadRecordedEntry(const std::string& folder, IndexEntry& entry);
 
 // ScanLibrary with the recorded songs read.
 SongLibrary ScanSongLibrary(const std::string& folder, const std::string& cacheFile,
-                            const ScanProgress& progress = {});
+                            const ScanProgress& progress = {}, const EncodingChoice& encodingOf = {});
 
 // A tag as FFmpeg gives it, in UTF-8: a tag written in an 8-bit code page
 // but marked Latin-1 (as many are) is read in the code page it is in.

@@ -151,6 +151,12 @@ class TKaraokeSession : public QObject {
   bool LibraryScanning() const;
   // The folder being read, else the one the library's songs came from.
   const std::string& LibraryFolder() const;
+  // The library song of `code` (whose texts' encoding may be chosen), or null.
+  const LibrarySong* LibrarySongOf(std::uint32_t code) const;
+  // Remembers the encoding chosen for the song's file (none: the program
+  // judges it again) and reads the library again, so that the song's title
+  // and words follow. Throws lyrova::Error when it cannot be remembered.
+  void ChooseEncoding(std::uint32_t code, std::optional<TextEncoding> encoding);
 
   // --- Saving a song
   // Starts `work` unless a song is being saved already (then false).

@@ -10,8 +10,8 @@ namespace {
 // Thrown from the progress report to leave an abandoned reading early.
 struct TScanAbandoned {};
 
-SongLibrary ReadWithIndex(const std::string& folder, const ScanProgress& progress) {
-  return ScanSongLibrary(folder, LibraryIndexFile(folder), progress);
+SongLibrary ReadWithIndex(const std::string& folder, const ScanProgress& progress, const EncodingChoice& encodingOf) {
+  return ScanSongLibrary(folder, LibraryIndexFile(folder), progress, encodingOf);
 }
 
 }  // namespace
@@ -56,13 +56,14 @@ void TLibraryScan::Stop() {
   JoinFinishedWorkers();
 }
 
-void TLibraryScan::Start(const std::string& folder) {
+void TLibraryScan::Start(const std::string& folder, EncodingChoice encodingOf) {
   Stop();
   folder_ = folder;
   running_ = true;
   const unsigned generation = generation_;
   TWorker& worker = workers_.emplace_back();
-  worker.thread = std::thread([this, folder, generation, abandoned = worker.abandoned, done = worker.done] {
+  worker.thread = std::thread([this, folder, generation, encodingOf = std::move(encodingOf),
+                               abandoned = worker.abandoned, done = worker.done] {
     int shownPercent = -1;
     const ScanProgress progress = [&](std::size_t read, std::size_t total) {
       if (abandoned->load()) throw TScanAbandoned{};
@@ -78,7 +79,7 @@ void TLibraryScan::Start(const std::string& folder) {
     };
     std::shared_ptr<SongLibrary> library;
     try {
-      library = std::make_shared<SongLibrary>(reader_(folder, progress));
+      library = std::make_shared<SongLibrary>(reader_(folder, progress, encodingOf));
     } catch (const TScanAbandoned&) {
     } catch (const std::exception& e) {
       // Out of memory or the like: the library stays empty and says why.

@@ -24,16 +24,18 @@ class TLibraryScan : public QObject {
   using Finished = std::function<void(SongLibrary library)>;
   // What reads a folder: ScanLibrary with the folder's index, unless a test
   // puts something else in its place.
-  using Reader = std::function<SongLibrary(const std::string& folder, const ScanProgress& progress)>;
+  using Reader = std::function<SongLibrary(const std::string& folder, const ScanProgress& progress,
+                                           const EncodingChoice& encodingOf)>;
 
   // Both are called on the thread that owns this object.
   TLibraryScan(Progress progress, Finished finished, QObject* parent = nullptr, Reader reader = {});
   // Abandons every reading and waits for their threads.
   ~TLibraryScan() override;
 
-  // Starts reading `folder`; a reading still running is abandoned without
-  // waiting for it.
-  void Start(const std::string& folder);
+  // Starts reading `folder`, its files' texts in the encodings the user
+  // chose for them; a reading still running is abandoned without waiting
+  // for it.
+  void Start(const std::string& folder, EncodingChoice encodingOf = {});
   // Abandons a reading under way without waiting for it; nothing is delivered.
   void Stop();
   bool Running() const { return running_; }

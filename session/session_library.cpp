@@ -4,6 +4,8 @@
 #include "session/karaoke_session.h"
 #include "session/library_scan.h"
 
+#include "config/song_memory.h"
+
 namespace lyrova {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr auto kRereadAfter = std::chrono::seconds(2);
 bool SameSongs(const SongLibrary& a, const SongLibrary& b) {
   if (a.folder != b.folder || a.songs.size() != b.songs.size() || a.broken.size() != b.broken.size()) return false;
   for (std::size_t i = 0; i < a.songs.size(); ++i) {
-    if (!(a.songs[i].file == b.songs[i].file)) return false;
+    if (!(a.songs[i].file == b.songs[i].file) || a.songs[i].encoding != b.songs[i].encoding) return false;
   }
   for (std::size_t i = 0; i < a.broken.size(); ++i) {
     if (a.broken[i].path != b.broken[i].path) return false;
@@ -50,7 +52,19 @@ void TKaraokeSession::ReadLibrary(const std::string& folder, bool quiet) {
   quietScan_ = quiet;
   scanStarted_ = std::chrono::steady_clock::now();
   if (!quiet) emit libraryProgress(0, 1);
-  scan_->Start(folder);
+  scan_->Start(folder, TSongMemory(setup_.settingsPath).EncodingChoices());
+}
+
+const LibrarySong* TKaraokeSession::LibrarySongOf(std::uint32_t code) const {
+  const std::optional<TSongRef> song = songs_.Find(code);
+  return song ? song->library : nullptr;
+}
+
+void TKaraokeSession::ChooseEncoding(std::uint32_t code, std::optional<TextEncoding> encoding) {
+  const LibrarySong* song = LibrarySongOf(code);
+  if (!song || song->encoding == encoding) return;
+  TSongMemory(setup_.settingsPath).RememberEncoding(TSongMemory::FileSongKey(song->file.path), encoding);
+  ReadLibrary(songs_.Library().folder, true);
 }
 
 void TKaraokeSession::LibraryFolderMayHaveChanged() {

@@ -127,7 +127,8 @@ TSongData TSongCollection::Load(const TSongRef& ref) const {
   } catch (const Error& e) {
     throw Error(UserText(QT_TRANSLATE_NOOP("lyrova::UserText", "Cannot read the song file \"%1\": %2"), {UserText::Plain(path), e.Text()}));
   }
-  KaraokeReadResult read = ReadKaraokeFile(bytes, std::filesystem::path(song.file.path).filename().string());
+  KaraokeReadResult read =
+      ReadKaraokeFile(bytes, std::filesystem::path(song.file.path).filename().string(), song.encoding);
   if (!read.ok)
     throw Error(UserText(QT_TRANSLATE_NOOP("lyrova::UserText", "The song file \"%1\" can no longer be read: %2."),
                          {UserText::Plain(path), UserText::Plain(read.reason)}));

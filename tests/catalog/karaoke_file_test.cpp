@@ -136,7 +136,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ой, мороз, мороз! Не морозь меня"},
         EncodingCase{"\xC7\x61 a \xE9t\xE9 tr\xE8s \xE0 la fran\xE7\x61ise, gar\xE7on", "Ça a été très à la française, garçon"},
         EncodingCase{"Gr\xFC\xDF Gott, sch\xF6ne Stra\xDF\x65", "Grüß Gott, schöne Straße"},
-        EncodingCase{"\xBFQu\xE9 a\xF1o, se\xF1or? \xA1Ni\xF1o!", "¿Qué año, señor? ¡Niño!"}));
+        EncodingCase{"\xBFQu\xE9 a\xF1o, se\xF1or? \xA1Ni\xF1o!", "¿Qué año, señor? ¡Niño!"},
+        // Taken for x-mac-cyrillic by the detector.
+        EncodingCase{"\xCE\xF7\xE8 \xF7\xB8\xF0\xED\xFB\xE5", "Очи чёрные"},
+        EncodingCase{"\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy",
+                     "Žluťoučký kůň úpěl ďábelské ódy"},
+        EncodingCase{"Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 tekst piosenki", "Zażółć gęślą jaźń tekst piosenki"},
+        EncodingCase{"\x82\xB3\x82\xAD\x82\xE7 \x82\xB3\x82\xAD\x82\xE7 \x96\xED\x90\xB6\x82\xCC\x8B\xF3\x82\xCD",
+                     "さくら さくら 弥生の空は"},
+        EncodingCase{"\xEF\xBB\xBF\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0", "Ёлка"}));
+
+TEST(KaraokeFileTest, TheEncodingIsJudgedOverTheWholeFileOrChosenForIt) {
+  // "Ой" alone reads as Greek to the detector; the words beside it settle it.
+  SmfTrack t;
+  t.Text(0, "@T\xCE\xE9").Lyric(0, "\xCE\xE9, \xEC\xEE\xF0\xEE\xE7, \xEC\xEE\xF0\xEE\xE7! \xCD\xE5 \xEC\xEE\xF0\xEE\xE7\xFC");
+  const std::vector<std::uint8_t> file = MakeSmf(768, {t});
+  EXPECT_EQ(Read(file).fields.title, "Ой");
+  const KaraokeReadResult chosen = ReadKaraokeFile(file, "song.kar", TextEncoding::Cp1252);
+  ASSERT_TRUE(chosen.ok);
+  EXPECT_EQ(chosen.song.fields.title, "Îé");
+  EXPECT_EQ(chosen.song.words, "Îé, ìîðîç, ìîðîç! Íå ìîðîçü");
+}
 
 TEST(KaraokeFileTest, FieldsFromTheFileName) {
   const std::vector<std::pair<std::string, KaraokeFields>> cases = {

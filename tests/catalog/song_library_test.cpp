@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "catalog/library_index.h"
 #include "catalog/library_search.h"
 #include "tests/catalog/smf_maker.h"
 #include "tests/support/temp_dir.h"
@@ -89,7 +90,7 @@ TEST_F(SongLibraryTest, TheIndexIsUsedForUnchangedFilesAndNoticesChangedOnes) {
                                                       "10004 broken.kar"}));
   EXPECT_TRUE(changed.broken.empty());
 
-  testing::WriteFile(cache_, "lyrova library index 2\ndamaged");
+  testing::WriteFile(cache_, "lyrova library index 4\ndamaged");
   EXPECT_EQ(Paths(ScanLibrary(root_, cache_)), Paths(changed));
 }
 
@@ -129,6 +130,25 @@ TEST_F(SongLibraryTest, AFileThatFailedIsReadAgainByTheNextScan) {
       EXPECT_EQ(mended.songs[4].fields.title, "Late") << c.how;
     }
   }, {dir_.path()});
+}
+
+TEST_F(SongLibraryTest, AChosenEncodingReadsTheFileAgainAndIsKeptWithIt) {
+  Put("Zeta.kar", SongFile("Caf\xE9", "caf\xE9"));
+  EXPECT_EQ(ScanLibrary(root_, cache_).songs[0].words, "café");
+  const auto cyrillicZeta = [](const std::string& path) {
+    return path == "Zeta.kar" ? std::optional(TextEncoding::Cp1251) : std::nullopt;
+  };
+  const SongLibrary l = ScanLibrary(root_, cache_, {}, {}, cyrillicZeta);
+  EXPECT_EQ(l.songs[0].fields.title, "Cafй");
+  EXPECT_EQ(l.songs[0].encoding, TextEncoding::Cp1251);
+  EXPECT_EQ(ReadLibrarySong(l, l.songs[0]).song.words, "cafй");
+  EXPECT_FALSE(l.songs[1].encoding);
+  // The index keeps the choice each entry was read with.
+  const auto index = ReadLibraryIndex(root_, testing::ReadFile(cache_));
+  ASSERT_TRUE(index);
+  EXPECT_EQ(index->front().encoding, TextEncoding::Cp1251);
+  EXPECT_FALSE(index->back().encoding);
+  EXPECT_EQ(ScanLibrary(root_, cache_).songs[0].words, "café");
 }
 
 TEST_F(SongLibraryTest, UnreadableFoldersAreReportedAndTheRestIsRead) {

@@ -55,5 +55,28 @@ TEST(SongMemory, ABrokenLineIsAtRest) {
   }
 }
 
+TEST(SongMemory, ALibrarySongKeepsTheEncodingChosenForItsFile) {
+  TempDir dir;
+  const auto file = TSongMemory::FileSongKey;
+  TSongMemory memory(dir.File("lyrova.ini"));
+  memory.RememberEncoding(file("Pop/Song.kar"), TextEncoding::Cp1250);
+  memory.RememberEncoding(file("pop/song.kar"), TextEncoding::ShiftJis);
+  memory.RememberEncoding(file("back.kar"), TextEncoding::Utf8);
+  memory.RememberEncoding(file("back.kar"), std::nullopt);  // the program judges it again
+  TIniFile(memory.FileName()).WriteString("Encodings", file("odd.kar"), "koi8-u");
+  TIniFile(memory.FileName()).WriteString("Encodings", "f" + file("hand.kar").substr(1), "WINDOWS-1251");
+
+  const TSongMemory again(dir.File("lyrova.ini"));
+  EXPECT_EQ(again.RecallEncoding(file("Pop/Song.kar")), TextEncoding::Cp1250);
+  EXPECT_FALSE(again.RecallEncoding(file("back.kar")));
+  const EncodingChoice choice = again.EncodingChoices();
+  EXPECT_EQ(choice("Pop/Song.kar"), TextEncoding::Cp1250);
+  EXPECT_EQ(choice("pop/song.kar"), TextEncoding::ShiftJis);
+  EXPECT_EQ(choice("hand.kar"), TextEncoding::Cp1251);  // a key and a name in other letter cases
+  EXPECT_FALSE(choice("back.kar"));
+  EXPECT_FALSE(choice("odd.kar"));
+  EXPECT_FALSE(choice("never.kar"));
+}
+
 }  // namespace
 }  // namespace lyrova

@@ -234,6 +234,30 @@ TEST_F(KaraokeSessionTest, PlaylistRowsFollowTheirFilesWhenTheLibraryChanges) {
   EXPECT_EQ(Codes(session_.Playlist()), std::vector<std::uint32_t>{1});
 }
 
+TEST_F(KaraokeSessionTest, AnEncodingChosenForALibrarySongIsReadWithAndKept) {
+  Put("Caf\xE9");
+  ReadLibrary();
+  ASSERT_EQ(session_.Catalog().Entry(4).texts[1], "Café");
+  bool read = false;
+  QObject::connect(&session_, &TKaraokeSession::libraryRead, [&](bool changed) { read = changed; });
+  session_.ChooseEncoding(10003, TextEncoding::Cp1251);
+  ASSERT_TRUE(test::ProcessEventsUntil([&] { return read; }));
+  EXPECT_EQ(session_.Catalog().Entry(4).texts[1], "Cafй");
+  EXPECT_EQ(session_.LibrarySongOf(10003)->encoding, TextEncoding::Cp1251);
+  session_.WMPlaySong(10003);
+  EXPECT_EQ(player_.log.back(), "play Cafй words");
+  session_.ChooseEncoding(1, TextEncoding::Cp1250);  // a disc song has no file to choose for
+
+  // Kept for the file: another session reads it so at once.
+  TKaraokeSession again({dir_.File("lyrova.ini"), dir_.path() + "/"});
+  bool againRead = false;
+  QObject::connect(&again, &TKaraokeSession::libraryRead, [&] { againRead = true; });
+  again.ReadLibrary(folder_);
+  ASSERT_TRUE(test::ProcessEventsUntil([&] { return againRead; }));
+  EXPECT_EQ(again.LibrarySongOf(10003)->fields.title, "Cafй");
+  EXPECT_FALSE(again.LibrarySongOf(10001)->encoding);
+}
+
 TEST_F(KaraokeSessionTest, WhatCannotPlayIsReportedAndNothingElseHappens) {
   EXPECT_THROW(session_.WMPlaySong(9999), Error);  // run directly, an unknown code throws
   EXPECT_TRUE(player_.log.empty());

@@ -68,7 +68,9 @@ TEST(LibraryScan, ANewFolderLeavesTheReadingUnderWayWithoutWaitingForIt) {
   int progressReports = 0;
   TLibraryScan scan([&](int, int) { ++progressReports; },
                     [&](SongLibrary library) { delivered.push_back(library.folder); }, nullptr,
-                    [&](const std::string& folder, const ScanProgress& progress) { return gate.Read(folder, progress); });
+                    [&](const std::string& folder, const ScanProgress& progress, const EncodingChoice&) {
+                      return gate.Read(folder, progress);
+                    });
   scan.Start("slow");
   gate.WaitEntered();
   EXPECT_TRUE(scan.Running());
@@ -95,7 +97,9 @@ TEST(LibraryScan, StoppingOrGoingAwayEndsAReadingUnderWay) {
     bool delivered = false;
     auto scan = std::make_unique<TLibraryScan>(
         nullptr, [&](SongLibrary) { delivered = true; }, nullptr,
-        [&](const std::string& folder, const ScanProgress& progress) { return gate.Read(folder, progress); });
+        [&](const std::string& folder, const ScanProgress& progress, const EncodingChoice&) {
+          return gate.Read(folder, progress);
+        });
     scan->Start("slow");
     gate.WaitEntered();
     if (destroy) {
