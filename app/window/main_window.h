@@ -154,6 +154,7 @@ class TForm1 : public QWidget {
   void Edit1KeyDown(QKeyEvent* key, bool& consumed);
   void Image9Click();
   void ShowSongMenu(TSongView* view, const QPoint& at);
+  void AddEncodingMenu(QMenu& menu, std::uint32_t code, std::optional<TextEncoding> chosen);
   // The lyric clock's ticks so far, and the late ones, to the timing log.
   void LogTicks(const char* event) const;
   void SaveSong(TSongView* view, int row, TExportKind kind);

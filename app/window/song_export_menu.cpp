@@ -1,6 +1,8 @@
 // The song rows' context menu: a song saved as a video or as its sound, on
-// a worker thread, as the player plays and shows it at that moment.
+// a worker thread, as the player plays and shows it at that moment; for a
+// library song, the encoding its texts are read in.
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -36,7 +38,29 @@ QMenu* TForm1::SongMenu(TSongView* view, int row) {
                   [this, view, row] { Guarded([&] { SaveSong(view, row, TExportKind::Video); }); });
   menu->addAction(QStringLiteral("Сохранить звук…"), this,
                   [this, view, row] { Guarded([&] { SaveSong(view, row, TExportKind::Sound); }); });
+  const std::uint32_t code = view->Entry(row).code;
+  if (const LibrarySong* song = session_->LibrarySongOf(code)) AddEncodingMenu(*menu, code, song->encoding);
   return menu;
+}
+
+void TForm1::AddEncodingMenu(QMenu& menu, std::uint32_t code, std::optional<TextEncoding> chosen) {
+  QMenu* encodings = menu.addMenu(tr("Text encoding"));
+  auto* group = new QActionGroup(encodings);
+  const auto add = [&](const QString& text, std::optional<TextEncoding> encoding) {
+    QAction* action = encodings->addAction(text, this, [this, code, encoding] {
+      Guarded([&] { session_->ChooseEncoding(code, encoding); });
+    });
+    action->setCheckable(true);
+    action->setChecked(encoding == chosen);
+    group->addAction(action);
+  };
+  add(tr("As the program judges it"), std::nullopt);
+  encodings->addSeparator();
+  add(tr("UTF-8"), TextEncoding::Utf8);
+  add(tr("Windows-1251 (Cyrillic)"), TextEncoding::Cp1251);
+  add(tr("Windows-1252 (Western European)"), TextEncoding::Cp1252);
+  add(tr("Windows-1250 (Central European)"), TextEncoding::Cp1250);
+  add(tr("Shift-JIS (Japanese)"), TextEncoding::ShiftJis);
 }
 
 void TForm1::ShowSongMenu(TSongView* view, const QPoint& at) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -65,6 +66,7 @@ class LibraryWindowTest : public QObject {
   void cleanupTestCase();
   void librarySongsFollowTheDiscsAndNameTheUnreadFiles();
   void wordsSearchFindsALibrarySong();
+  void aLibrarySongsMenuChoosesTheEncodingOfItsTexts();
   void libraryRowsPlayThroughThePlaylistWithTheirWords();
   void aNewFolderIsReadAndTheViewFollows();
   void comingBackToTheWindowReadsTheFolderAgain();
@@ -139,6 +141,30 @@ void LibraryWindowTest::wordsSearchFindsALibrarySong() {
   form_->RadioGroup1()->button(1)->setChecked(true);
   form_->Button6Click();
   QCOMPARE(Codes(form_->ListView1()).size(), 4);
+}
+
+void LibraryWindowTest::aLibrarySongsMenuChoosesTheEncodingOfItsTexts() {
+  TSongView* view = form_->ListView1();
+  QCOMPARE(form_->SongMenu(view, 0)->actions().size(), 2);  // a disc song has no file to choose for
+  const auto encodings = [&]() -> QMenu* {
+    const QList<QAction*> actions = form_->SongMenu(view, 2)->actions();
+    return actions.size() == 3 ? actions.last()->menu() : nullptr;
+  };
+  const auto checked = [&] {
+    for (QAction* a : encodings()->actions())
+      if (a->isChecked()) return a->text();
+    return QString();
+  };
+  QVERIFY(encodings());
+  QCOMPARE(encodings()->title(), QString::fromUtf8("Кодировка текста"));
+  QCOMPARE(checked(), QString::fromUtf8("Определять самой программой"));
+  for (const char* chosen : {"Windows-1252 (западноевропейская)", "Определять самой программой"}) {
+    for (QAction* a : encodings()->actions())
+      if (a->text() == QString::fromUtf8(chosen)) a->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !form_->Session().LibraryScanning(); }, 5000));
+    QCOMPARE(checked(), QString::fromUtf8(chosen));
+  }
+  QCOMPARE(form_->Session().LibrarySongOf(10001)->encoding, std::nullopt);
 }
 
 void LibraryWindowTest::libraryRowsPlayThroughThePlaylistWithTheirWords() {
