@@ -15,13 +15,14 @@
 namespace lyrova {
 namespace {
 
-TSongEntry DiscEntryOf(const TSongHeader& song) { return {song.Code, SongRowOf(song), {}}; }
+TSongEntry DiscEntryOf(const TSongHeader& song) { return {song.Code, SongRowOf(song), {}, SongKind::Midi}; }
 
 }  // namespace
 
 TSongEntry LibraryEntryOf(const LibrarySong& song) {
   const KaraokeFields& f = song.fields;
-  return {song.code, {FormatSongCode(song.code), f.title, f.singer, f.musicAuthor, f.lyricAuthor}, song.file.path};
+  return {song.code, {FormatSongCode(song.code), f.title, f.singer, f.musicAuthor, f.lyricAuthor}, song.file.path,
+          song.kind};
 }
 
 void TSongCollection::SetLibrary(SongLibrary library) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalog/song_kind.h"
 #include "session/song_order.h"
 
 namespace lyrova {
@@ -14,6 +15,7 @@ struct TSongEntry {
   std::uint32_t code = 0;
   SongRowTexts texts;  // the code caption, title, singer, music and words authors (UTF-8)
   std::string file;    // relative to the library folder; empty for a disc song
+  SongKind kind = SongKind::Midi;
   bool operator==(const TSongEntry&) const = default;
 };
 

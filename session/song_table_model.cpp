@@ -1,9 +1,11 @@
 #include "session/song_table_model.h"
 
+#include <algorithm>
+
 namespace lyrova {
 namespace {
 
-const char* const kCaptions[TSongTableModel::kColumnCount] = {"Код", "Название", "Исполнитель", "Музыка", "Слова"};
+const char* const kCaptions[TSongTableModel::kKindColumn] = {"Код", "Название", "Исполнитель", "Музыка", "Слова"};
 
 }  // namespace
 
@@ -14,14 +16,27 @@ int TSongTableModel::columnCount(const QModelIndex& parent) const { return paren
 QVariant TSongTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count() || index.column() >= kColumnCount) return {};
   const TSongEntry& entry = entries_[static_cast<std::size_t>(index.row())];
-  if (role == Qt::DisplayRole) return QString::fromStdString(entry.texts[static_cast<std::size_t>(index.column())]);
+  if (role == Qt::DisplayRole) {
+    if (index.column() == kKindColumn) return KindName(entry.kind);
+    return QString::fromStdString(entry.texts[static_cast<std::size_t>(index.column())]);
+  }
   if (role == kCodeRole) return QVariant::fromValue(entry.code);
   return {};
 }
 
 QVariant TSongTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount) return {};
+  if (section == kKindColumn) return tr("Kind");
   return QString::fromUtf8(kCaptions[section]);
+}
+
+QString TSongTableModel::KindName(SongKind kind) {
+  switch (kind) {
+    case SongKind::Cdg: return QStringLiteral("CDG");
+    case SongKind::Video: return tr("Video");
+    case SongKind::Midi: break;
+  }
+  return QStringLiteral("MIDI");
 }
 
 void TSongTableModel::SetEntries(std::vector<TSongEntry> entries) {
@@ -48,10 +63,19 @@ void TSongTableModel::Remove(int row) {
 }
 
 void TSongTableModel::SortByColumn(int column) {
-  std::vector<SongRowTexts> rows;
-  rows.reserve(entries_.size());
-  for (const TSongEntry& e : entries_) rows.push_back(e.texts);
-  const std::vector<int> order = SortedRowOrder(rows, column);
+  std::vector<int> order;
+  if (column == kKindColumn) {
+    order.resize(entries_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return entries_[static_cast<std::size_t>(a)].kind < entries_[static_cast<std::size_t>(b)].kind;
+    });
+  } else {
+    std::vector<SongRowTexts> rows;
+    rows.reserve(entries_.size());
+    for (const TSongEntry& e : entries_) rows.push_back(e.texts);
+    order = SortedRowOrder(rows, column);
+  }
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> newRow(order.size());

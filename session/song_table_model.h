@@ -1,7 +1,8 @@
 #pragma once
-// A list of songs as a table model: the five columns of both song views
-// (code, title, singer, music author, words author). The views show it and
-// a remote or a test reads it; the rows change only through the session.
+// A list of songs as a table model: the columns of both song views (code,
+// title, singer, music author, words author, and the song's kind: MIDI, CDG
+// or video). The views show it and a remote or a test reads it; the rows
+// change only through the session.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -14,7 +15,9 @@ class TSongTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  static constexpr int kColumnCount = 5;
+  static constexpr int kColumnCount = 6;
+  // The last column, after the row's texts: what the song is made of.
+  static constexpr int kKindColumn = 5;
   // The song's code as a number, in every column.
   static constexpr int kCodeRole = Qt::UserRole;
 
@@ -36,6 +39,9 @@ class TSongTableModel : public QAbstractTableModel {
   // Ascending by `column` with the song lists' order; equal rows keep their
   // order, and the views keep their selection (the rows move, not change).
   void SortByColumn(int column);
+
+  // "MIDI", "CDG" or "Video" in the interface's language.
+  static QString KindName(SongKind kind);
 
  signals:
   // Any change of the rows, after it happened.

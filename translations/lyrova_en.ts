@@ -228,6 +228,17 @@ Please write to %1 with the subject: %2.</translation>
     </message>
 </context>
 <context>
+    <name>lyrova::TSongTableModel</name>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
     <name>lyrova::UserText</name>
     <message>
         <source>no such file or folder</source>

@@ -192,7 +192,7 @@ class TForm1 : public QWidget {
   TSoundLine* soundLine_ = nullptr;
 
   // The column widths of the first fill, which a restore brings back.
-  std::array<int, 5> catalogWidths_{};
+  std::array<int, TSongTableModel::kColumnCount> catalogWidths_{};
   int catalogRowBefore_ = -1;   // the current rows while the library's songs change
   int playlistRowBefore_ = -1;
   TFocusReturn<QWidget*> focusReturn_;

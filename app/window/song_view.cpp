@@ -86,11 +86,14 @@ std::array<int, TSongView::kColumnCount> TSongView::FitColumns(const std::vector
   // ("нет данных" above all): each text is measured once per column.
   std::array<std::unordered_set<std::string_view>, kColumnCount> measured;
   for (const TSongEntry& song : songs) {
-    for (int c = 1; c < kColumnCount; ++c) {
+    for (int c = 1; c < TSongTableModel::kKindColumn; ++c) {
       const std::string& text = song.texts[static_cast<std::size_t>(c)];
       if (measured[c].insert(text).second) widths[c] = std::max(widths[c], CellWidth(QString::fromStdString(text)));
     }
   }
+  for (SongKind kind : {SongKind::Midi, SongKind::Cdg, SongKind::Video})
+    widths[TSongTableModel::kKindColumn] = std::max(widths[TSongTableModel::kKindColumn],
+                                                    CellWidth(TSongTableModel::KindName(kind)));
   for (int c = 0; c < kColumnCount; ++c) setColumnWidth(c, widths[c]);
   return widths;
 }

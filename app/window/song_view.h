@@ -1,6 +1,6 @@
 #pragma once
-// A song list as both views show it: a session's song model in five columns
-// (code, title, singer, music author, words author), whole-row selection,
+// A song list as both views show it: a session's song model in its columns
+// (code, title, singer, music author, words author, kind), whole-row selection,
 // no editing and no automatic sorting; a header click asks for an order.
 
 #include <QTreeView>
@@ -41,8 +41,8 @@ class TSongView : public QTreeView {
   // The column width that shows `text` whole: its width in the view's font
   // and the margins the style keeps around a cell's text.
   int CellWidth(const QString& text) const;
-  // Columns 1 to 4 grown to the widest text of `songs` (the code column
-  // keeps its width); the widths it set.
+  // Columns 1 to 4 grown to the widest text of `songs`, the kind column to
+  // its widest name (the code column keeps its width); the widths it set.
   std::array<int, kColumnCount> FitColumns(const std::vector<TSongEntry>& songs);
 
  signals:

@@ -10,10 +10,10 @@
 namespace lyrova {
 namespace {
 
-TSongEntry Song(std::uint32_t code, const char* title, const char* singer) {
+TSongEntry Song(std::uint32_t code, const char* title, const char* singer, SongKind kind = SongKind::Midi) {
   char caption[16];
   std::snprintf(caption, sizeof caption, "%.4u", code);
-  return {code, {caption, title, singer, "", ""}, {}};
+  return {code, {caption, title, singer, "", ""}, {}, kind};
 }
 
 TEST(SongTableModel, SortingMovesTheSelectionWithItsSongs) {
@@ -46,6 +46,23 @@ TEST(SongTableModel, SortingMovesTheSelectionWithItsSongs) {
   EXPECT_EQ(songs.Entry(1).code, 2u);
   EXPECT_THROW(songs.Entry(3), std::out_of_range);
   EXPECT_EQ(changes, 4);
+}
+
+TEST(SongTableModel, TheKindColumnNamesAndSortsWhatEachSongIsMadeOf) {
+  TSongTableModel songs;
+  songs.SetEntries({Song(10001, "A", "x", SongKind::Video), Song(1, "B", "y"), Song(10002, "C", "z", SongKind::Cdg),
+                    Song(10003, "D", "w", SongKind::Video), Song(2, "E", "v")});
+  EXPECT_EQ(songs.columnCount(), 6);
+  EXPECT_EQ(songs.headerData(TSongTableModel::kKindColumn, Qt::Horizontal).toString(), QStringLiteral("Kind"));
+  const int k = TSongTableModel::kKindColumn;
+  EXPECT_EQ(songs.data(songs.index(0, k)).toString(), QStringLiteral("Video"));
+  EXPECT_EQ(songs.data(songs.index(1, k)).toString(), QStringLiteral("MIDI"));
+  EXPECT_EQ(songs.data(songs.index(2, k)).toString(), QStringLiteral("CDG"));
+  // MIDI, then CDG, then video; songs of one kind keep their order.
+  songs.SortByColumn(k);
+  std::vector<std::uint32_t> codes;
+  for (const TSongEntry& e : songs.Entries()) codes.push_back(e.code);
+  EXPECT_EQ(codes, (std::vector<std::uint32_t>{1, 2, 10002, 10001, 10003}));
 }
 
 }  // namespace
