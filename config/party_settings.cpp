@@ -35,4 +35,7 @@ void TPartySettings::SetUpNextSeconds(int seconds) {
   ini_.WriteInteger(keys::kParty, keys::kUpNextSeconds, seconds);
 }
 
+bool TPartySettings::QueuePanel() const { return ini_.ReadInteger(keys::kParty, keys::kQueuePanel, 0) == 1; }
+void TPartySettings::SetQueuePanel(bool shown) { ini_.WriteInteger(keys::kParty, keys::kQueuePanel, shown ? 1 : 0); }
+
 }  // namespace lyrova

@@ -1,7 +1,8 @@
 #pragma once
 // The settings of a karaoke night: the phone remote (off unless switched
 // on; the address it listens on and its port), how a newcomer joins the
-// rotation, and how long "up next" shows before the next song starts.
+// rotation, how long "up next" shows before the next song starts, and
+// whether the queue's panel shows beside the lists.
 
 #include <string>
 
@@ -16,6 +17,7 @@ inline constexpr char kRemoteAddress[] = "RemoteAddress";
 inline constexpr char kRemotePort[] = "RemotePort";
 inline constexpr char kNewcomerNextRound[] = "NewcomerNextRound";
 inline constexpr char kUpNextSeconds[] = "UpNextSeconds";
+inline constexpr char kQueuePanel[] = "QueuePanel";
 }  // namespace party_keys
 
 class TPartySettings {
@@ -39,6 +41,9 @@ class TPartySettings {
   // Seconds "up next" shows before the song starts; 0 waits for the host.
   int UpNextSeconds() const;
   void SetUpNextSeconds(int seconds);
+  // Off until the host shows it; the remote shows it while it is on.
+  bool QueuePanel() const;
+  void SetQueuePanel(bool shown);
 
  private:
   TIniFile ini_;

@@ -9,7 +9,8 @@
 #include <cmath>
 
 #include "remote/remote_state.h"
-#include "session/queue_keeper.h"
+#include "session/karaoke_night.h"
+#include "session/karaoke_session.h"
 
 namespace lyrova {
 
@@ -69,8 +70,8 @@ const char* NameError(TNameProblem problem) {
 
 }  // namespace
 
-TRemoteApi::TRemoteApi(TQueueKeeper& queue, IRemoteHost& host, QString pin, std::function<Clock::time_point()> clock)
-    : queue_(queue), host_(host), pin_(std::move(pin)), clock_(std::move(clock)) {}
+TRemoteApi::TRemoteApi(TKaraokeNight& night, QString pin, std::function<Clock::time_point()> clock)
+    : night_(night), pin_(std::move(pin)), clock_(std::move(clock)) {}
 
 bool TRemoteApi::WellFormedToken(const QByteArray& token) {
   if (token.size() != 32) return false;
@@ -147,7 +148,12 @@ TRemoteReply TRemoteApi::Search(const TRemoteRequest& request) {
     text.trimmed().toUInt(&digits);
     if (!digits) return Refused(400, "bad-code");
   }
-  const std::vector<TRemoteSong> found = host_.Search(item, text.toStdString());
+  TSongPage found;
+  try {
+    found = night_.Session().FindSongs(item, text.toStdString(), page * kPageSize, kPageSize);
+  } catch (const std::exception&) {
+    return Refused(400, "bad-query");
+  }
   return {200, "application/json", SearchJson(found, page, kPageSize), 0};
 }
 
@@ -160,20 +166,13 @@ TRemoteReply TRemoteApi::AddSong(const TRemoteRequest& request) {
   if (!body->value("singer").isString()) return Refused(400, "name-empty");
   const std::string name = body->value("singer").toString().toStdString();
   if (const char* error = NameError(NameProblem(name))) return Refused(400, error);
-  const std::optional<TRemoteSong> song = host_.Song(static_cast<std::uint32_t>(*code));
-  if (!song) return Refused(404, "unknown-song");
+  if (!night_.Session().Songs().Find(static_cast<std::uint32_t>(*code))) return Refused(404, "unknown-song");
   const std::string guest = GuestOf(request.token);
   std::size_t waiting = 0;
-  for (const TQueueSinger& s : queue_.Queue().Singers())
+  for (const TQueueSinger& s : night_.Singers().Singers())
     waiting += std::count_if(s.songs.begin(), s.songs.end(), [&](const TQueueEntry& e) { return e.owner == guest; });
   if (waiting >= static_cast<std::size_t>(kWaitingPerGuest)) return Refused(429, "too-many-songs");
-  TQueueEntry entry;
-  entry.code = song->code;
-  entry.libraryFile = song->libraryFile;
-  entry.title = song->title;
-  entry.singer = name;
-  entry.owner = guest;
-  const std::uint64_t id = queue_.Edit([&](TSingerQueue& q) { return q.Add(entry); });
+  const std::uint64_t id = night_.SignUp(static_cast<std::uint32_t>(*code), name, guest);
   return Json(201, {{"id", static_cast<qint64>(id)}});
 }
 
@@ -182,11 +181,11 @@ TRemoteReply TRemoteApi::TakeBack(const TRemoteRequest& request, const QString& 
   bool number = false;
   const qulonglong id = idText.toULongLong(&number);
   if (!number) return Refused(400, "bad-id");
-  const TQueueEntry* entry = queue_.Queue().Find(id);
+  const TQueueEntry* entry = night_.Singers().Find(id);
   if (!entry) return Refused(404, "unknown-entry");
   if (entry->owner != GuestOf(request.token)) return Refused(403, "not-yours");
-  if (queue_.Queue().Playing() == entry) return Refused(409, "playing");
-  queue_.Edit([&](TSingerQueue& q) { return q.Remove(id); });
+  if (night_.Singers().Playing() == entry) return Refused(409, "playing");
+  night_.Queue().Edit([&](TSingerQueue& q) { return q.Remove(id); });
   return {204, "application/json", {}, 0};
 }
 

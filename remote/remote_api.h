@@ -17,11 +17,10 @@
 #include <string>
 
 #include "remote/remote_guard.h"
-#include "remote/remote_host.h"
 
 namespace lyrova {
 
-class TQueueKeeper;
+class TKaraokeNight;
 
 struct TRemoteRequest {
   enum class TMethod { Get, Post, Delete, Other } method = TMethod::Get;
@@ -50,14 +49,15 @@ class TRemoteApi {
   static constexpr int kWaitingPerGuest = 5;
 
   using Clock = TRemoteGuard::Clock;
-  TRemoteApi(TQueueKeeper& queue, IRemoteHost& host, QString pin,
+  // The songs, the queue and the transport are the night's (its session's).
+  TRemoteApi(TKaraokeNight& night, QString pin,
              std::function<Clock::time_point()> clock = [] { return Clock::now(); });
 
   TRemoteReply Handle(const TRemoteRequest& request);
 
   // What every open page shows: the queue in the order of turns and what
   // plays now. Pushed to the pages after every change.
-  QByteArray StateJson();
+  QByteArray StateJson() const;
 
   // The hash of a guest's token that the entries and the pages carry.
   static std::string GuestOf(const QByteArray& token);
@@ -70,8 +70,7 @@ class TRemoteApi {
   TRemoteReply TakeBack(const TRemoteRequest& request, const QString& id);
   TRemoteReply Host(const TRemoteRequest& request, const QString& action);
 
-  TQueueKeeper& queue_;
-  IRemoteHost& host_;
+  TKaraokeNight& night_;
   QString pin_;
   std::function<Clock::time_point()> clock_;
   TRemoteGuard guard_;

@@ -2,17 +2,39 @@
 
 #include <QNetworkInterface>
 #include <QRandomGenerator>
+#include <utility>
 
-#include "session/queue_keeper.h"
+#include "session/karaoke_night.h"
 
 namespace lyrova {
 
-TRemoteControl::TRemoteControl(TQueueKeeper& queue, IRemoteHost& host, QObject* parent)
+namespace {
+
+constexpr int kSettleMs = 400;
+
+}  // namespace
+
+TRemoteControl::TRemoteControl(TKaraokeNight& night, QObject* parent)
     : QObject(parent),
       pin_(QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'))),
-      api_(std::make_unique<TRemoteApi>(queue, host, pin_)),
+      api_(std::make_unique<TRemoteApi>(night, pin_)),
       server_(std::make_unique<TRemoteServer>(*api_)) {
-  connect(&queue, &TQueueKeeper::changed, this, [this] { server_->Broadcast(); });
+  connect(&night, &TKaraokeNight::changed, this, &TRemoteControl::PushSoon);
+  settled_.setSingleShot(true);
+  settled_.setInterval(kSettleMs);
+  connect(&settled_, &QTimer::timeout, this, &TRemoteControl::PushSoon);
+  connect(&night, &TKaraokeNight::playingChanged, this, [this] {
+    PushSoon();
+    settled_.start();
+  });
+}
+
+void TRemoteControl::PushSoon() {
+  if (std::exchange(pushing_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    pushing_ = false;
+    server_->Broadcast();
+  });
 }
 
 TRemoteControl::~TRemoteControl() = default;

@@ -1,10 +1,12 @@
 #pragma once
 // TRemoteControl: the web remote as the program switches it on: the
 // requests, the server and a fresh PIN for the host, with every change of
-// the queue pushed to the open pages. Destroying it stops the server.
+// the queue and of what plays pushed to the open pages. Destroying it stops
+// the server.
 
 #include <QHostAddress>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 #include "remote/remote_api.h"
@@ -12,7 +14,7 @@
 
 namespace lyrova {
 
-class TQueueKeeper;
+class TKaraokeNight;
 
 class TRemoteControl : public QObject {
   Q_OBJECT
@@ -20,7 +22,7 @@ class TRemoteControl : public QObject {
  public:
   static constexpr quint16 kDefaultPort = 8765;
 
-  TRemoteControl(TQueueKeeper& queue, IRemoteHost& host, QObject* parent = nullptr);
+  explicit TRemoteControl(TKaraokeNight& night, QObject* parent = nullptr);
   ~TRemoteControl() override;
 
   // False with the reason in Error when the address or port cannot be had.
@@ -32,12 +34,16 @@ class TRemoteControl : public QObject {
   const QString& Pin() const { return pin_; }
   TRemoteServer& Server() { return *server_; }
 
-  // What plays changed (a song started, paused, ended): tell the pages.
-  void PlayingChanged() { server_->Broadcast(); }
-
  private:
+  // Every change of one event is pushed once, after it.
+  void PushSoon();
+
   QString pin_;
   QHostAddress address_;
+  bool pushing_ = false;
+  // What a song that has just started plays is known once the engine has
+  // begun it: the pages hear of it again then.
+  QTimer settled_;
   std::unique_ptr<TRemoteApi> api_;
   std::unique_ptr<TRemoteServer> server_;
 };

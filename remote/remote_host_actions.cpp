@@ -7,7 +7,7 @@
 
 #include "remote/remote_api.h"
 #include "remote/remote_state.h"
-#include "session/queue_keeper.h"
+#include "session/karaoke_night.h"
 
 namespace lyrova {
 
@@ -27,15 +27,23 @@ bool SamePin(const QByteArray& given, const QByteArray& pin) {
   return differ == 0 && !pin.isEmpty();
 }
 
-std::optional<int> Step(const QJsonObject& body, int largest) {
-  const QJsonValue v = body.value("by");
+// A whole number of at most `largest` either way.
+std::optional<int> Step(const QJsonValue& v, int largest) {
   if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || std::abs(v.toDouble()) > largest) return std::nullopt;
   return v.toInt();
 }
 
+// An entry's own key or tempo: a step, or null for the song's own.
+bool OwnValue(const QJsonObject& body, const char* name, int largest, std::optional<int>& value) {
+  const QJsonValue v = body.value(QLatin1String(name));
+  if (v.isNull() || v.isUndefined()) return true;
+  value = Step(v, largest);
+  return value.has_value();
+}
+
 }  // namespace
 
-QByteArray TRemoteApi::StateJson() { return lyrova::StateJson(queue_.Queue(), host_.Playing()); }
+QByteArray TRemoteApi::StateJson() const { return lyrova::StateJson(night_); }
 
 TRemoteReply TRemoteApi::Host(const TRemoteRequest& request, const QString& action) {
   const Clock::time_point now = clock_();
@@ -57,37 +65,47 @@ TRemoteReply TRemoteApi::Host(const TRemoteRequest& request, const QString& acti
     body = doc.object();
   }
   if (action == QLatin1String("check")) return Done();
-  if (action == QLatin1String("pause")) return host_.Pause(), Done();
-  if (action == QLatin1String("skip")) return host_.Skip(), Done();
-  if (action == QLatin1String("stop")) return host_.Stop(), Done();
+  if (action == QLatin1String("pause")) return night_.TogglePause(), Done();
+  if (action == QLatin1String("skip")) return night_.Skip(), Done();
+  if (action == QLatin1String("stop")) return night_.Stop(), Done();
   if (action == QLatin1String("key") || action == QLatin1String("tempo")) {
-    const std::optional<int> by = Step(body, 12);
+    const std::optional<int> by = Step(body.value("by"), 12);
     if (!by) return Error(400, "bad-step");
     if (action == QLatin1String("key")) {
-      host_.ChangeKey(*by);
+      night_.ChangeKey(*by);
     } else {
-      host_.ChangeTempo(*by);
+      night_.ChangeTempo(*by);
     }
+    return Done();
+  }
+  if (action == QLatin1String("entry")) {
+    // Semitones and steps faster, as the state shows them.
+    std::optional<int> key, tempo;
+    if (!OwnValue(body, "key", 8, key) || !OwnValue(body, "tempo", 40, tempo)) return Error(400, "bad-step");
+    const QJsonValue id = body.value("id");
+    if (!id.isDouble()) return Error(400, "bad-id");
+    if (tempo) *tempo = -*tempo;
+    if (!night_.SetKeyTempo(static_cast<std::uint64_t>(id.toInteger()), key, tempo)) return Error(404, "unknown-entry");
     return Done();
   }
   const std::string singer = body.value("singer").toString().toStdString();
   if (action == QLatin1String("move")) {
     const QJsonValue to = body.value("to");
     if (!to.isDouble() || to.toDouble() < 0 || to.toDouble() > 10000) return Error(400, "bad-place");
-    if (!queue_.Edit([&](TSingerQueue& q) { return q.MoveSinger(singer, to.toInt()); }))
+    if (!night_.Queue().Edit([&](TSingerQueue& q) { return q.MoveSinger(singer, to.toInt()); }))
       return Error(404, "unknown-singer");
     return Done();
   }
   if (action == QLatin1String("hold")) {
     if (!body.value("held").isBool()) return Error(400, "bad-json");
-    if (!queue_.Edit([&](TSingerQueue& q) { return q.SetHeld(singer, body.value("held").toBool()); }))
+    if (!night_.Queue().Edit([&](TSingerQueue& q) { return q.SetHeld(singer, body.value("held").toBool()); }))
       return Error(404, "unknown-singer");
     return Done();
   }
   if (action == QLatin1String("remove")) {
     const QJsonValue id = body.value("id");
     if (!id.isDouble()) return Error(400, "bad-id");
-    if (!queue_.Edit([&](TSingerQueue& q) { return q.Remove(static_cast<std::uint64_t>(id.toInteger())); }))
+    if (!night_.Queue().Edit([&](TSingerQueue& q) { return q.Remove(static_cast<std::uint64_t>(id.toInteger())); }))
       return Error(404, "unknown-entry");
     return Done();
   }

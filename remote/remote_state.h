@@ -3,20 +3,21 @@
 // every page shows (the queue in the order of turns, what plays now).
 
 #include <QByteArray>
-#include <optional>
-#include <vector>
-
-#include "remote/remote_host.h"
 
 namespace lyrova {
 
-class TSingerQueue;
+class TKaraokeNight;
+struct TSongPage;
 
 // {"total": n, "page": p, "pageSize": s, "songs": [{"code", "title", "singer"}]}
-QByteArray SearchJson(const std::vector<TRemoteSong>& found, int page, int pageSize);
+QByteArray SearchJson(const TSongPage& found, int page, int pageSize);
 
-// {"playing": {...} or null, "queue": [{"id", "singer", "title", "code",
-// "round", "guest"}], "singers": [{"name", "held", "waiting"}]}
-QByteArray StateJson(const TSingerQueue& queue, const std::optional<TRemotePlaying>& playing);
+// {"playing": {"code", "title", "singer", "paused", "key", "tempo",
+// "tempoPercent", "id"} or null, "queue": [{"id", "singer", "title", "code",
+// "round", "guest", "key", "tempo", "tempoPercent"}], "singers": [{"name",
+// "held", "waiting"}]}. Keys are semitones; tempos are steps faster (the
+// slider's positions negated), with what they make of the song's own tempo
+// in percent; an entry's are null when it keeps the song's own.
+QByteArray StateJson(const TKaraokeNight& night);
 
 }  // namespace lyrova

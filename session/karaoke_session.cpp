@@ -80,18 +80,21 @@ void TKaraokeSession::LoadPlaylist(const std::string& path) {
 void TKaraokeSession::PlayCatalogRow(int row) {
   if (row < 0 || row >= catalog_.Count()) return;
   origin_ = {kCatalogView, row};
+  own_.reset();
   Post(TMessage::PlaySong, static_cast<std::int32_t>(catalog_.Entry(row).code));
 }
 
 void TKaraokeSession::PlayPlaylistRow(int row) {
   if (row < 0 || row >= playlist_.Count()) return;
   origin_ = {kPlaylistView, row};
+  own_.reset();
   emit playlistRowChosen(row);
   Post(TMessage::PlaySong, static_cast<std::int32_t>(playlist_.Entry(row).code));
 }
 
-void TKaraokeSession::PlaySong(std::uint32_t code) {
+void TKaraokeSession::PlaySong(std::uint32_t code, TOwnKeyTempo own) {
   origin_ = {};
+  own_ = own;
   Post(TMessage::PlaySong, static_cast<std::int32_t>(code));
 }
 

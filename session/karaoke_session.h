@@ -15,6 +15,8 @@
 //   libraryRead() and Playlist().changed();
 // - command: PlaySong(), PlayPlaylistRow(), PlayNext() (skip), Stop(), TogglePause(),
 //   SetKeyPosition(), SetTempoPosition(), SetVolumePosition().
+// The singer queue and its run through the evening sit on top of this, in
+// TKaraokeNight, which the window and the remote share.
 // Commands throw lyrova::Error with the text for the user; what fails in
 // the session's own posted handlers comes out as failed().
 
@@ -52,6 +54,13 @@ struct TSessionSetup {
 struct TSongPage {
   std::vector<TSongEntry> songs;
   int total = 0;
+};
+
+// A queued song's own key and tempo, as slider positions; what is not given
+// is the one kept for the song, else the song's own.
+struct TOwnKeyTempo {
+  std::optional<int> keyPosition;
+  std::optional<int> tempoPosition;
 };
 
 class TKaraokeSession : public QObject {
@@ -105,8 +114,9 @@ class TKaraokeSession : public QObject {
   void PlayCatalogRow(int row);
   void PlayPlaylistRow(int row);
   // A song from elsewhere (the singers' queue, a remote): no playlist row
-  // follows it; songEnded() says when it has ended by itself.
-  void PlaySong(std::uint32_t code);
+  // follows it; songEnded() says when it has ended by itself. It starts in
+  // its own key and tempo, so that a singer never inherits the one before's.
+  void PlaySong(std::uint32_t code, TOwnKeyTempo own = {});
   // The playlist row after the one playing or last played, else the first.
   void PlayNext();
   void Stop();  // posts WMStopSong
@@ -171,8 +181,10 @@ class TKaraokeSession : public QObject {
   void songStarting(const TNowPlaying& song);
   // A song started, stopped, paused, went on or ended.
   void playingChanged();
-  // A song ended by itself (not stopped).
+  // The song last started ended by itself (not stopped, not replaced).
   void songEnded();
+  // The user stopped the song (WMStopSong).
+  void songStopped();
   // The playlist moved on to this row.
   void playlistRowChosen(int row);
   // A position or the melody changed.
@@ -220,6 +232,7 @@ class TKaraokeSession : public QObject {
   int volume_ = 50;
   int melody_ = 100;
   bool recalling_ = false;
+  std::optional<TOwnKeyTempo> own_;  // of the song from elsewhere on its way
 
   std::unique_ptr<TLibraryScan> scan_;
   std::chrono::steady_clock::time_point libraryRead_;

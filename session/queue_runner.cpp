@@ -42,7 +42,7 @@ void TQueueRunner::SongEnded() {
   emit upNextChanged();
 }
 
-void TQueueRunner::SongStopped() {
+void TQueueRunner::Halt() {
   timer_.stop();
   secondsLeft_.reset();
   running_ = false;

@@ -31,8 +31,9 @@ class TQueueRunner : public QObject {
   bool Play(std::uint64_t id);
   // The player: the queue's song ended by itself or was skipped.
   void SongEnded();
-  // The host stopped the song (or started another from the lists).
-  void SongStopped();
+  // The host stopped the song or the countdown, or started a song from the
+  // lists: the run ends, and the queue's song (if one played) waits again.
+  void Halt();
 
   // Whether the run goes on from song to song.
   bool Running() const { return running_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "catalog/errors.h"
 #include "config/settings.h"
@@ -57,10 +58,17 @@ void TKaraokeSession::WMPlaySong(std::uint32_t code) {
 
 void TKaraokeSession::WMStopSong() {
   if (player_) player_->Stop();
+  emit songStopped();
   emit playingChanged();
 }
 
 void TKaraokeSession::WMSongEnd(std::uint32_t serial) {
+  // The end of a song that another one has replaced meanwhile is past: it
+  // must not count as the new one's end.
+  if (serial == 0 || serial != origin_.serial) {
+    emit playingChanged();
+    return;
+  }
   emit songEnded();
   emit playingChanged();
   const int next = NextPlaylistRow(origin_, playlist_.Count(), serial);
@@ -131,8 +139,14 @@ void TKaraokeSession::WMVolume(int p) {
 }
 
 void TKaraokeSession::RecallSongChoice() {
-  if (!TSettingsFile(setup_.settingsPath, setup_.programFolder).SongMemory()) return;
-  const TSongChoice choice = TSongMemory(setup_.settingsPath).Recall(playingKey_);
+  const std::optional<TOwnKeyTempo> own = std::exchange(own_, std::nullopt);
+  const bool kept = TSettingsFile(setup_.settingsPath, setup_.programFolder).SongMemory();
+  if (!kept && !own) return;
+  TSongChoice choice = kept ? TSongMemory(setup_.settingsPath).Recall(playingKey_) : TSongChoice{};
+  if (own) {
+    choice.keyPosition = own->keyPosition.value_or(choice.keyPosition);
+    choice.tempoPosition = own->tempoPosition.value_or(choice.tempoPosition);
+  }
   recalling_ = true;
   SetKeyPosition(choice.keyPosition);
   SetTempoPosition(choice.tempoPosition);

@@ -57,6 +57,66 @@
         <source>Shift-JIS (Japanese)</source>
         <translation>Shift-JIS (Japanese)</translation>
     </message>
+    <message>
+        <source>Type the singer&apos;s name</source>
+        <translation>Type the singer&apos;s name</translation>
+    </message>
+    <message>
+        <source>The singer&apos;s name is too long: 40 characters at most</source>
+        <translation>The singer&apos;s name is too long: 40 characters at most</translation>
+    </message>
+    <message>
+        <source>The singer&apos;s name has a character that cannot be used</source>
+        <translation>The singer&apos;s name has a character that cannot be used</translation>
+    </message>
+    <message>
+        <source>Singers</source>
+        <translation>Singers</translation>
+    </message>
+    <message>
+        <source>The singer queue beside the lists: F9</source>
+        <translation>The singer queue beside the lists: F9</translation>
+    </message>
+    <message>
+        <source>The queue could not be saved to the file %1</source>
+        <translation>The queue could not be saved to the file %1</translation>
+    </message>
+    <message>
+        <source>Choose the songs in the catalogue</source>
+        <translation>Choose the songs in the catalogue</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Then: %1</source>
+        <translation>Then: %1</translation>
+    </message>
+    <message>
+        <source>Starts in %1 s</source>
+        <translation>Starts in %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the host</source>
+        <translation>Waiting for the host</translation>
+    </message>
+    <message>
+        <source>Coming up: %1</source>
+        <translation>Coming up: %1</translation>
+    </message>
+    <message>
+        <source>Sign up for a song from your phone</source>
+        <translation>Sign up for a song from your phone</translation>
+    </message>
+    <message>
+        <source>The phone remote could not start: %1</source>
+        <translation>The phone remote could not start: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
 </context>
 <context>
     <name>lyrova::TForm2</name>
@@ -236,6 +296,142 @@ Please write to %1 with the subject: %2.</translation>
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>lyrova::TQueuePanel</name>
+    <message>
+        <source>Singer queue</source>
+        <translation>Singer queue</translation>
+    </message>
+    <message>
+        <source>Singer&apos;s name</source>
+        <translation>Singer&apos;s name</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Sign up</translation>
+    </message>
+    <message>
+        <source>Sign the singer up for the songs chosen in the catalogue</source>
+        <translation>Sign the singer up for the songs chosen in the catalogue</translation>
+    </message>
+    <message>
+        <source>own</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>The chosen song&apos;s key for this singer, in semitones</source>
+        <translation>The chosen song&apos;s key for this singer, in semitones</translation>
+    </message>
+    <message>
+        <source>The chosen song&apos;s tempo for this singer</source>
+        <translation>The chosen song&apos;s tempo for this singer</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Sing the queue&apos;s song chosen, or the next turn</source>
+        <translation>Sing the queue&apos;s song chosen, or the next turn</translation>
+    </message>
+    <message>
+        <source>Sung</source>
+        <translation>Sung</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Pass the singer over until released; press again to release</source>
+        <translation>Pass the singer over until released; press again to release</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>History…</translation>
+    </message>
+    <message>
+        <source>Save who sang what to a CSV file</source>
+        <translation>Save who sang what to a CSV file</translation>
+    </message>
+    <message>
+        <source>Before a song, s:</source>
+        <translation>Before a song, s:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>How long &quot;up next&quot; shows before a song; 0 waits for the host</source>
+        <translation>How long &quot;up next&quot; shows before a song; 0 waits for the host</translation>
+    </message>
+    <message>
+        <source>Newcomers from the next round</source>
+        <translation>Newcomers from the next round</translation>
+    </message>
+    <message>
+        <source>The address on which the remote waits for the guests&apos; phones</source>
+        <translation>The address on which the remote waits for the guests&apos; phones</translation>
+    </message>
+    <message>
+        <source>Remote: %1</source>
+        <translation>Remote: %1</translation>
+    </message>
+    <message>
+        <source>Host&apos;s PIN:
+%1</source>
+        <translation>Host&apos;s PIN:
+%1</translation>
+    </message>
+    <message>
+        <source>The queue is empty</source>
+        <translation>The queue is empty</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Starts in %1 s</source>
+        <translation>Starts in %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>lyrova::TQueueTree</name>
+    <message>
+        <source>key %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>tempo %1</source>
+        <translation>tempo %1</translation>
+    </message>
+    <message>
+        <source>Singer / song</source>
+        <translation>Singer / song</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source> (held)</source>
+        <translation> (held)</translation>
     </message>
 </context>
 <context>
@@ -463,6 +659,10 @@ Please write to %1 with the subject: %2.</translation>
     <message>
         <source>The song&apos;s picture does not open: %1</source>
         <translation>The song&apos;s picture does not open: %1</translation>
+    </message>
+    <message>
+        <source>The song &quot;%1&quot; is no longer in the song folder: %2</source>
+        <translation>The song &quot;%1&quot; is no longer in the song folder: %2</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,66 @@
         <source>Shift-JIS (Japanese)</source>
         <translation>Shift-JIS (японская)</translation>
     </message>
+    <message>
+        <source>Type the singer&apos;s name</source>
+        <translation>Введите имя певца</translation>
+    </message>
+    <message>
+        <source>The singer&apos;s name is too long: 40 characters at most</source>
+        <translation>Имя певца слишком длинное: не больше 40 знаков</translation>
+    </message>
+    <message>
+        <source>The singer&apos;s name has a character that cannot be used</source>
+        <translation>В имени певца есть недопустимый знак</translation>
+    </message>
+    <message>
+        <source>Singers</source>
+        <translation>Певцы</translation>
+    </message>
+    <message>
+        <source>The singer queue beside the lists: F9</source>
+        <translation>Очередь певцов рядом со списками: F9</translation>
+    </message>
+    <message>
+        <source>The queue could not be saved to the file %1</source>
+        <translation>Не удалось сохранить очередь в файл %1</translation>
+    </message>
+    <message>
+        <source>Choose the songs in the catalogue</source>
+        <translation>Выберите песни в каталоге</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Следующий: %1</translation>
+    </message>
+    <message>
+        <source>Then: %1</source>
+        <translation>Затем: %1</translation>
+    </message>
+    <message>
+        <source>Starts in %1 s</source>
+        <translation>Начало через %1 с</translation>
+    </message>
+    <message>
+        <source>Waiting for the host</source>
+        <translation>Ждём ведущего</translation>
+    </message>
+    <message>
+        <source>Coming up: %1</source>
+        <translation>Далее: %1</translation>
+    </message>
+    <message>
+        <source>Sign up for a song from your phone</source>
+        <translation>Запишитесь в очередь с телефона</translation>
+    </message>
+    <message>
+        <source>The phone remote could not start: %1</source>
+        <translation>Пульт с телефонов не запущен: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
 </context>
 <context>
     <name>lyrova::TForm2</name>
@@ -236,6 +296,142 @@ Please write to %1 with the subject: %2.</source>
     <message>
         <source>Video</source>
         <translation>Видео</translation>
+    </message>
+</context>
+<context>
+    <name>lyrova::TQueuePanel</name>
+    <message>
+        <source>Singer queue</source>
+        <translation>Очередь певцов</translation>
+    </message>
+    <message>
+        <source>Singer&apos;s name</source>
+        <translation>Имя певца</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>В очередь</translation>
+    </message>
+    <message>
+        <source>Sign the singer up for the songs chosen in the catalogue</source>
+        <translation>Записать певца на песни, выбранные в каталоге</translation>
+    </message>
+    <message>
+        <source>own</source>
+        <translation>свой</translation>
+    </message>
+    <message>
+        <source>The chosen song&apos;s key for this singer, in semitones</source>
+        <translation>Тон выбранной песни для этого певца, в полутонах</translation>
+    </message>
+    <message>
+        <source>The chosen song&apos;s tempo for this singer</source>
+        <translation>Темп выбранной песни для этого певца</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Тон:</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Темп:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Sing the queue&apos;s song chosen, or the next turn</source>
+        <translation>Спеть выбранную песню очереди или следующую по кругу</translation>
+    </message>
+    <message>
+        <source>Sung</source>
+        <translation>Спето</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>Pass the singer over until released; press again to release</source>
+        <translation>Пропускать певца, пока его не вернут; вернуть - ещё раз</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>История…</translation>
+    </message>
+    <message>
+        <source>Save who sang what to a CSV file</source>
+        <translation>Сохранить, кто что пел, в файл CSV</translation>
+    </message>
+    <message>
+        <source>Before a song, s:</source>
+        <translation>До песни, с:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>ждать</translation>
+    </message>
+    <message>
+        <source>How long &quot;up next&quot; shows before a song; 0 waits for the host</source>
+        <translation>Сколько показывать «следующий» перед песней; 0 - ждать ведущего</translation>
+    </message>
+    <message>
+        <source>Newcomers from the next round</source>
+        <translation>Новички - со следующего круга</translation>
+    </message>
+    <message>
+        <source>The address on which the remote waits for the guests&apos; phones</source>
+        <translation>Адрес, на котором пульт ждёт телефоны гостей</translation>
+    </message>
+    <message>
+        <source>Remote: %1</source>
+        <translation>Пульт: %1</translation>
+    </message>
+    <message>
+        <source>Host&apos;s PIN:
+%1</source>
+        <translation>PIN ведущего:
+%1</translation>
+    </message>
+    <message>
+        <source>The queue is empty</source>
+        <translation>Очередь пуста</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Дальше: %1</translation>
+    </message>
+    <message>
+        <source>Starts in %1 s</source>
+        <translation>Начало через %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>lyrova::TQueueTree</name>
+    <message>
+        <source>key %1</source>
+        <translation>тон %1</translation>
+    </message>
+    <message>
+        <source>tempo %1</source>
+        <translation>темп %1</translation>
+    </message>
+    <message>
+        <source>Singer / song</source>
+        <translation>Певец / песня</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source> (held)</source>
+        <translation> (отложен)</translation>
     </message>
 </context>
 <context>
@@ -463,6 +659,10 @@ Please write to %1 with the subject: %2.</source>
     <message>
         <source>The song&apos;s picture does not open: %1</source>
         <translation>Картинка песни не открывается: %1</translation>
+    </message>
+    <message>
+        <source>The song &quot;%1&quot; is no longer in the song folder: %2</source>
+        <translation>Песни «%1» больше нет в папке песен: %2</translation>
     </message>
 </context>
 </TS>

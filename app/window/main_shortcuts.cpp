@@ -52,6 +52,7 @@ void TForm1::BindShortcuts(QWidget* window) {
          edit1_->selectAll();
        }},
       {keys({"Ctrl+N"}), [this] { PlayNextPlaylistRow(); }},
+      {keys({"F9"}), [this] { ToggleQueuePanel(); }},
       {keys({"Ctrl+M"}), [this] {
          melody_->setCurrentIndex((melody_->currentIndex() + 1) % melody_->count());
          MelodyChange();

@@ -21,6 +21,8 @@
 #include "program/version.h"
 #include "translations/user_text_qt.h"
 #include "resources/images/pictures.h"
+#include "remote/remote_control.h"
+#include "session/karaoke_night.h"
 #include "session/song_player.h"
 #include "video/video_form.h"
 #include "video/video_messages.h"
@@ -48,6 +50,7 @@ TForm1::TForm1(const TForm1Setup& setup, QWidget* parent)
   // playlist columns fit the narrow right column with it.
   setFont(QFont(QStringLiteral("Arial"), 8));
   BuildWindow();
+  BuildQueue();
   BindShortcuts(this);
   AddShortcutHints();
   resize(kClientWidth, kClientHeight);

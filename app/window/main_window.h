@@ -24,10 +24,14 @@ class QMenu;
 class QGroupBox;
 class QLineEdit;
 class QSlider;
+class QToolButton;
 
 namespace lyrova {
 
 class ISongPlayer;
+class TKaraokeNight;
+class TQueuePanel;
+class TRemoteControl;
 class TForm2;
 class TFormShell;
 class TLibraryBar;
@@ -53,6 +57,8 @@ class TForm1 : public QWidget {
  public:
   static constexpr int kClientWidth = 792;
   static constexpr int kClientHeight = 573;
+  // The singer queue's panel, beside the designed window when it shows.
+  static constexpr int kQueueWidth = 236;
 
   explicit TForm1(const TForm1Setup& setup, QWidget* parent = nullptr);
   ~TForm1() override;
@@ -80,6 +86,21 @@ class TForm1 : public QWidget {
   QBoxLayout* SidePanel() const { return sidePanel_; }
 
   TKaraokeSession& Session() { return *session_; }
+  // The singer queue and its run; its panel (hidden until the host shows it
+  // or the remote is on); the phone remote while it is switched on, else null.
+  TKaraokeNight& Night() { return *night_; }
+  TQueuePanel* QueuePanel() const { return queuePanel_; }
+  QToolButton* QueueButton() const { return queueButton_; }
+  TRemoteControl* Remote() const { return remote_.get(); }
+  bool QueuePanelShown() const;
+  void ShowQueuePanel(bool shown);
+  void ToggleQueuePanel();  // and remembers the choice
+  // The catalogue's chosen songs for the singer `name`, at the end of theirs.
+  void AddToQueue(const QString& name);
+  // Starts or stops the phone remote as the settings say.
+  void ApplyRemoteSetting();
+  // The queue panel's "History…": who sang what, to a CSV file.
+  void SaveQueueHistory();
   TVideoForm* VideoForm() const { return video_.get(); }
   TPlaybackEngine* Engine() const { return engine_.get(); }
   int SortColumn() const { return sortColumn_; }
@@ -172,6 +193,11 @@ class TForm1 : public QWidget {
 
   void WMBadVidFile(const std::string& failedFile, const std::string& reason);
 
+  // The singer queue's side of the window, and "up next" on the singer's
+  // screen and the pages as the queue stands.
+  void BuildQueue();
+  void ShowUpNext();
+
   // The general error report: the error's text in a message box, then on.
   template <class Action>
   void Guarded(Action&& action);
@@ -183,6 +209,8 @@ class TForm1 : public QWidget {
   TForm1Setup setup_;
   TUserDialogs& dialogs_;
   std::unique_ptr<TKaraokeSession> session_;
+  std::unique_ptr<TKaraokeNight> night_;     // goes before the session it plays through
+  std::unique_ptr<TRemoteControl> remote_;   // and the remote before the night
   std::unique_ptr<TFormShell> shell_;
   std::unique_ptr<TVideoForm> video_;
   std::unique_ptr<TPlaybackEngine> engine_;
@@ -216,6 +244,9 @@ class TForm1 : public QWidget {
   QWidget* images_[10] = {};
   QWidget* pause_ = nullptr;
   TNowPlayingLine* nowPlayingLine_ = nullptr;
+  TQueuePanel* queuePanel_ = nullptr;
+  QToolButton* queueButton_ = nullptr;
+  int queueGrowth_ = 0;  // what the window grew by when the panel came
 };
 
 template <class Action>

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolButton>
 
 #include "app/widgets/link_strip.h"
 #include "app/widgets/picture_button.h"
@@ -92,6 +93,8 @@ QWidget* TForm1::BuildPlayerBar() {
   auto* video = new TPictureButton(QStringLiteral("VIDEO"), bar);
   row->addWidget(stop);
   row->addWidget(pause);
+  queueButton_ = new QToolButton(bar);
+  row->addWidget(queueButton_);
   soundLine_ = new TSoundLine(
       [this]() -> std::optional<TAudioStatus> {
         if (!engine_) return std::nullopt;

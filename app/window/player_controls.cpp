@@ -41,6 +41,7 @@ void TForm1::Button8Click() {
     // A new song folder is read at once, in the background.
     const std::string folder = settings.SongsFolder();
     if (folder != session_->LibraryFolder()) session_->ReadLibrary(folder);
+    ApplyRemoteSetting();
   }
   ReturnFocus();
 }

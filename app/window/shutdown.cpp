@@ -2,6 +2,7 @@
 
 #include "app/window/main_window.h"
 #include "app/window/song_export_job.h"
+#include "remote/remote_control.h"
 #include "session/song_player.h"
 #include "video/video_form.h"
 
@@ -10,6 +11,8 @@ namespace lyrova {
 void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
+  // No phone reaches a window that is going.
+  remote_.reset();
   // The library's reading and a song being saved end first, and an
   // end-of-song thread waiting for the session must not hold up the stop.
   exportView_.reset();

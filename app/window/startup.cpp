@@ -75,6 +75,8 @@ void TForm1::FormShow() {
     engine_->StartThreads(*video_);
     started_ = true;
   });
+  // The singer queue's card, and the phone remote when it is switched on.
+  if (started_) ApplyRemoteSetting();
 }
 
 TForm1::TImageCheck TForm1::AcceptImage(std::string& folder) {

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "tests/support/party_songs.h"
+
 #include <QApplication>
 
 #include <unistd.h>
@@ -112,23 +114,6 @@ void BM_SessionSearchPage(benchmark::State& state, bool page) {
 BENCHMARK_CAPTURE(BM_SessionSearchPage, marking_only, false)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SessionSearchPage, page_of_20, true)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// 10,000 files in 100 folders, copies of the demo songs under names of their own.
-bool MakeLibrary(World& w) {
-  const fs::path seeds = w.root / "seeds";
-  const std::string command = std::string("'") + LYROVA_DEMO_SONGS_TOOL + "' '" + seeds.string() + "' >/dev/null";
-  if (std::system(command.c_str()) != 0) return false;
-  std::vector<fs::path> songs;
-  for (const auto& e : fs::directory_iterator(seeds)) songs.push_back(e.path());
-  if (songs.empty()) return false;
-  for (int i = 0; i < kLibraryFiles; ++i) {
-    const fs::path folder = fs::path(w.library) / ("folder " + std::to_string(i % 100));
-    fs::create_directories(folder);
-    const fs::path& seed = songs[static_cast<std::size_t>(i) % songs.size()];
-    fs::copy_file(seed, folder / ("Singer " + std::to_string(i) + " - " + seed.filename().string()));
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,10 +126,9 @@ int main(int argc, char** argv) {
   w.library = (w.root / "library").string();
   w.index = (w.root / "cache" / "library.idx").string();
   w.cache = (w.root / "cache").string();
-  fs::create_directories(w.disc);
-  const std::string disc = std::string("'") + LYROVA_DEMO_DISC_TOOL + "' '" + w.disc + "' --full >/dev/null";
   int status = 1;
-  if (std::system(disc.c_str()) == 0 && MakeLibrary(w)) {
+  if (lyrova::testing::MakeFullDemoDisc(w.disc, LYROVA_DEMO_DISC_TOOL) &&
+      lyrova::testing::MakeDemoLibrary(w.root / "seeds", w.library, LYROVA_DEMO_SONGS_TOOL, kLibraryFiles)) {
     world = &w;
     benchmark::RunSpecifiedBenchmarks();
     status = 0;

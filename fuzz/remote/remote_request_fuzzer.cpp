@@ -3,21 +3,26 @@
 // picks the method. Each run also checks that the queue still keeps its
 // rules afterwards.
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
 
 #include "remote/remote_api.h"
-#include "session/queue_keeper.h"
-#include "tests/remote/table_host.h"
+#include "tests/remote/remote_world.h"
 
 using namespace lyrova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The host's actions post to the session: an event loop runs them.
+  static int argc = 1;
+  static char name[] = "fuzz-remote-request";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
   // No folder: nothing is written while fuzzing.
-  static TQueueKeeper keeper{TQueueStore(QString())};
-  static TTableHost host{NumberedSongs(30)};
+  static test::TRemoteWorld world{30, QString()};
+  static TQueueKeeper& keeper = world.night.Queue();
   static TRemoteApi::Clock::time_point now{};
-  static TRemoteApi api{keeper, host, "1234", [] { return now; }};
+  static TRemoteApi api{world.night, "1234", [] { return now; }};
   now += std::chrono::seconds(10);  // past every wait, so each input is looked at
 
   if (size == 0) return 0;
@@ -33,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.languages = fields.value(5);
   request.address = "10.0.0.1";
   const TRemoteReply reply = api.Handle(request);
+  QCoreApplication::processEvents();
   if (reply.status < 200 || reply.status > 599) __builtin_trap();
   TSingerQueue check;
   if (!check.Restore(keeper.Queue().State())) __builtin_trap();

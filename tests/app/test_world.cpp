@@ -23,6 +23,10 @@ TTestWorld::TTestWorld() {
   hadCacheHome_ = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
   oldCacheHome_ = qgetenv("XDG_CACHE_HOME");
   qputenv("XDG_CACHE_HOME", QFile::encodeName(CacheDir()));
+  // The singer queue's file too.
+  hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+  oldDataHome_ = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(DataDir()));
   // The current folder is where a refused image's next try looks: keep it empty.
   QDir::setCurrent(root_.filePath("cwd"));
   // The values in memory are the program's own: each world starts as a fresh program.
@@ -45,6 +49,10 @@ TTestWorld::~TTestWorld() {
     qputenv("XDG_CACHE_HOME", oldCacheHome_);
   else
     qunsetenv("XDG_CACHE_HOME");
+  if (hadDataHome_)
+    qputenv("XDG_DATA_HOME", oldDataHome_);
+  else
+    qunsetenv("XDG_DATA_HOME");
 }
 
 std::string TTestWorld::ProgramPath() const { return QFile::encodeName(ProgramDir() + "/lyrova").toStdString(); }

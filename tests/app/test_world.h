@@ -27,6 +27,7 @@ class TTestWorld {
   QString DiscDir() const { return root_.filePath("disc"); }
   QString CurrentDir() const { return root_.filePath("cwd"); }
   QString CacheDir() const { return root_.filePath("cache"); }
+  QString DataDir() const { return root_.filePath("data"); }
   std::string ProgramPath() const;
   // The per-user settings file, which a program outside the build folder uses.
   std::string SettingsPath() const;
@@ -54,6 +55,8 @@ class TTestWorld {
   QByteArray oldCacheHome_;
   bool hadConfigHome_ = false;
   bool hadCacheHome_ = false;
+  QByteArray oldDataHome_;
+  bool hadDataHome_ = false;
 };
 
 }  // namespace lyrova::test

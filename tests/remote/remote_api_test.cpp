@@ -9,9 +9,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+
 #include "remote/remote_api.h"
-#include "session/queue_keeper.h"
-#include "tests/remote/table_host.h"
+#include "tests/remote/remote_world.h"
 
 namespace lyrova {
 namespace {
@@ -22,10 +23,10 @@ const QByteArray kGuestB(32, 'b');
 
 struct World {
   QTemporaryDir dir;
-  TQueueKeeper keeper{TQueueStore(dir.path())};
-  TTableHost host{NumberedSongs(45)};
+  test::TRemoteWorld world{45, dir.path()};
+  TQueueKeeper& keeper = world.night.Queue();
   TRemoteApi::Clock::time_point now{};
-  TRemoteApi api{keeper, host, "4711", [this] { return now; }};
+  TRemoteApi api{world.night, "4711", [this] { return now; }};
 
   TRemoteReply Ask(M method, QString path, QByteArray body = {}, QByteArray token = kGuestA, std::string from = "10.0.0.2",
                    QByteArray query = {}, QByteArray pin = {}) {
@@ -158,16 +159,20 @@ TEST(RemoteApi, PinWaitsGrowAfterWrongTries) {
   w.now += std::chrono::seconds(1);
   EXPECT_EQ(w.Host("skip", "4711").status, 204);
   EXPECT_EQ(w.Host("skip", "").status, 403);  // no PIN is a wrong PIN
-  EXPECT_EQ(w.host.calls["skip"], 2);
+  QCoreApplication::processEvents();
+  // Nothing played, so each skip let go of nothing but stopped the player.
+  EXPECT_EQ(w.world.player.log, (std::vector<std::string>{"stop", "stop"}));
 
   w.now += std::chrono::seconds(5);
+  w.world.player.log.clear();
   EXPECT_EQ(w.Host("key", "4711", R"({"by":-2})").status, 204);
   EXPECT_EQ(w.Host("tempo", "4711", R"({"by":1})").status, 204);
   EXPECT_EQ(w.Host("key", "4711", R"({"by":40})").status, 400);
   EXPECT_EQ(w.Host("pause", "4711").status, 204);
   EXPECT_EQ(w.Host("stop", "4711").status, 204);
-  EXPECT_EQ((std::map<std::string, int>{{"key", -2}, {"tempo", 1}, {"pause", 1}, {"stop", 1}, {"skip", 2}}),
-            w.host.calls);
+  QCoreApplication::processEvents();
+  // Two semitones down and a step faster, as the sliders hear them.
+  EXPECT_EQ(w.world.player.log, (std::vector<std::string>{"pitch -2", "tempo 1", "stop"}));
 
   // Reordering, holding and removing from the phone.
   w.Ask(M::Post, "/api/queue", R"({"code":1,"singer":"Аня"})");
@@ -180,6 +185,21 @@ TEST(RemoteApi, PinWaitsGrowAfterWrongTries) {
   const auto id = static_cast<qint64>(w.keeper.Queue().Upcoming()[0].entry->id);
   EXPECT_EQ(w.Host("remove", "4711", QJsonDocument(QJsonObject{{"id", id}}).toJson()).status, 204);
   EXPECT_EQ(w.keeper.Queue().Size(), 1u);
+
+  // An entry's own key and tempo, shown to every page; null gives the song's back.
+  EXPECT_EQ(w.Host("hold", "4711", R"({"singer":"Борис","held":false})").status, 204);
+  const auto left = static_cast<qint64>(w.keeper.Queue().Upcoming()[0].entry->id);
+  const QByteArray own = QJsonDocument(QJsonObject{{"id", left}, {"key", 3}, {"tempo", -4}}).toJson();
+  EXPECT_EQ(w.Host("entry", "4711", own).status, 204);
+  const QJsonObject shown = QJsonDocument::fromJson(w.api.StateJson()).object().value("queue").toArray()[0].toObject();
+  EXPECT_EQ(shown.value("key").toInt(), 3);
+  EXPECT_EQ(shown.value("tempo").toInt(), -4);
+  EXPECT_DOUBLE_EQ(shown.value("tempoPercent").toDouble(), 92.0);
+  EXPECT_EQ(w.keeper.Queue().Find(left)->tempo, 4);  // kept as the slider's position
+  EXPECT_EQ(w.Host("entry", "4711", QJsonDocument(QJsonObject{{"id", left}, {"key", 9}}).toJson()).status, 400);
+  EXPECT_EQ(w.Host("entry", "4711", QJsonDocument(QJsonObject{{"id", 999}, {"key", 1}}).toJson()).status, 404);
+  EXPECT_EQ(w.Host("entry", "4711", QJsonDocument(QJsonObject{{"id", left}, {"key", QJsonValue()}}).toJson()).status, 204);
+  EXPECT_EQ(w.keeper.Queue().Find(left)->key, std::nullopt);
 }
 
 TEST(RemoteApi, RequestsPerAddressAreLimited) {

@@ -17,8 +17,7 @@
 
 #include "remote/qr_code.h"
 #include "remote/remote_control.h"
-#include "session/queue_keeper.h"
-#include "tests/remote/table_host.h"
+#include "tests/remote/remote_world.h"
 
 namespace lyrova {
 namespace {
@@ -33,9 +32,9 @@ bool WaitFor(Done done, int ms = 5000) {
 
 struct Served {
   QTemporaryDir dir;
-  TQueueKeeper keeper{TQueueStore(dir.path())};
-  TTableHost host{NumberedSongs(5)};
-  TRemoteControl remote{keeper, host};
+  test::TRemoteWorld world{5, dir.path()};
+  TQueueKeeper& keeper = world.night.Queue();
+  TRemoteControl remote{world.night};
   QNetworkAccessManager net;
 
   Served() { EXPECT_TRUE(remote.Start(QHostAddress::LocalHost, 0)) << remote.Error().toStdString(); }

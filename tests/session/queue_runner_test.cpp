@@ -51,7 +51,7 @@ TEST(QueueRunner, CountsDownThenStartsTheNextTurn) {
   EXPECT_FALSE(e.runner.SecondsLeft());
 
   // The host stops b1: it waits again, and the run waits for the host.
-  e.runner.SongStopped();
+  e.runner.Halt();
   EXPECT_FALSE(e.runner.Running());
   EXPECT_EQ(e.keeper.Queue().Next(1)[0].entry->title, "b1");
   e.runner.SongEnded();  // the stopped song's end moves nothing
@@ -67,6 +67,10 @@ TEST(QueueRunner, CountsDownThenStartsTheNextTurn) {
 
   e.Add("Вика", "c1");  // a guest signs up: the count starts by itself
   EXPECT_EQ(e.runner.SecondsLeft(), 3);
+  e.runner.Halt();  // the host stops the count
+  EXPECT_FALSE(e.runner.SecondsLeft());
+  for (int i = 0; i < 3; ++i) e.runner.Tick();
+  EXPECT_EQ(e.played.size(), 4u);
   std::vector<std::string> sung;
   for (const TSungSong& s : e.keeper.Queue().History()) sung.push_back(s.title);
   EXPECT_EQ(sung, (std::vector<std::string>{"a1", "b1", "a2"}));
