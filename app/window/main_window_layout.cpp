@@ -1,6 +1,7 @@
-// The main window's regions: the link strip on top; below it the catalogue
-// with the player bar at its foot, the middle column of buttons and sliders,
-// and the right column with the playlist and the search.
+// The main window's regions: the link strip (with the singer queue's switch)
+// on top; below it the catalogue with the player bar at its foot, the middle
+// column of buttons and sliders, the right column with the playlist and the
+// search, and the queue panel when it is shown.
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -56,7 +57,15 @@ QString SliderValueText(TSliderKind kind, int position) {
 
 void TForm1::BuildWindow() {
   auto* root = Bare(new QVBoxLayout(this));
-  root->addWidget(new TLinkStrip(*shell_, QString::fromStdString(ProgramFolder()), this));
+  // The singer queue's switch sits on the link strip, where the designed
+  // window has room to spare.
+  auto* top = Bare(new QHBoxLayout);
+  queueButton_ = new QToolButton(this);
+  queueButton_->setAutoRaise(true);
+  queueButton_->setFixedHeight(TLinkStrip::kHeight);
+  top->addWidget(queueButton_);
+  top->addWidget(new TLinkStrip(*shell_, QString::fromStdString(ProgramFolder()), this), 1);
+  root->addLayout(top);
 
   auto* body = Bare(new QHBoxLayout);
   auto* left = Bare(new QVBoxLayout);
@@ -93,8 +102,6 @@ QWidget* TForm1::BuildPlayerBar() {
   auto* video = new TPictureButton(QStringLiteral("VIDEO"), bar);
   row->addWidget(stop);
   row->addWidget(pause);
-  queueButton_ = new QToolButton(bar);
-  row->addWidget(queueButton_);
   soundLine_ = new TSoundLine(
       [this]() -> std::optional<TAudioStatus> {
         if (!engine_) return std::nullopt;
