@@ -14,6 +14,7 @@
 #include "app/window/song_view.h"
 #include "config/ini_file.h"
 #include "resources/catalog/built_in_catalog.h"
+#include "tests/app/save_shot.h"
 #include "tests/app/scripted_dialogs.h"
 #include "video/video_form.h"
 
@@ -29,12 +30,6 @@ int CatalogueRowOf(const TSongView* view, int code) {
   for (int r = 0; r < view->RowCount(); ++r)
     if (view->RowTexts(r)[0] == QString::asprintf("%.4d", code).toStdString()) return r;
   return -1;
-}
-
-void SaveShot(const QImage& image, const char* name) {
-  const QByteArray dir = qgetenv("LYROVA_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QVERIFY(image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "remote/remote_control.h"
 #include "session/karaoke_night.h"
 #include "tests/app/message_recorder.h"
+#include "tests/app/save_shot.h"
 #include "tests/app/test_catalog.h"
 #include "tests/app/test_world.h"
 
@@ -96,9 +97,7 @@ void QueueWindowTest::anEveningFromTheMainWindow() {
            (std::vector<std::string>{"Аня:Калинка", "Борис:Ночь", "Аня:Утро"}));
   QCOMPARE(panel->Tree()->topLevelItemCount(), 2);
   QVERIFY(panel->NextLine()->text().contains("Аня — Калинка"));
-  // With LYROVA_SCREENSHOT_DIR set, the window with its queue is kept.
-  if (const QByteArray dir = qgetenv("LYROVA_SCREENSHOT_DIR"); !dir.isEmpty())
-    QVERIFY(form->grab().save(QString::fromLocal8Bit(dir) + "/main-window-queue.png"));
+  SaveShot(form->grab().toImage(), "main-window-queue.png");
 
   // The remote runs on the chosen address, its PIN shown in the panel only.
   TRemoteControl* remote = form->Remote();

@@ -30,18 +30,13 @@
 #include "playback/master_settings.h"
 #include "resources/catalog/built_in_catalog.h"
 #include "tests/app/message_recorder.h"
+#include "tests/app/save_shot.h"
 #include "tests/app/scripted_dialogs.h"
 #include "video/video_form.h"
 
 namespace lyrova::test {
 
 namespace {
-
-void SaveShot(const QImage& image, const char* name) {
-  const QByteArray dir = qgetenv("LYROVA_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QVERIFY(image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
-}
 
 void TurnWheel(QWidget* widget, int notches) {
   const QPointF at = widget->rect().center();

@@ -16,18 +16,13 @@
 #include "remote/remote_control.h"
 #include "resources/catalog/built_in_catalog.h"
 #include "session/karaoke_night.h"
+#include "tests/app/save_shot.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/remote/web_driver.h"
 
 namespace lyrova::test {
 
 namespace {
-
-void SaveShot(const QImage& image, const char* name) {
-  const QByteArray dir = qgetenv("LYROVA_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QVERIFY(image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
-}
 
 QString PageText(TWebDriver& web, const QString& session, const char* id) {
   return web.Run(session, QStringLiteral("return document.getElementById('%1').innerText;").arg(id)).toString();
